@@ -3,6 +3,7 @@
 #include <string>
 
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/gtx/intersect.hpp>
 
 #include "engine_test.h"
 #include "support/photographer.h"
@@ -13,6 +14,16 @@ constexpr Color kRed{1, 0, 0};
 constexpr Color kBlue{0, 0, 1};
 constexpr Color kSky = Color::Hex(0xfff8e8);
 constexpr Vec2 kCentre{360, 640};
+constexpr Color kOrange = Color::Hex(0xff9a3c);
+
+// An orange ball, and a small blue one just behind it as a camera looking along +z sees them.
+std::vector<ModelPart> BallWithOneBehind() {
+  return {{.shape = ModelPart::Shape::Sphere, .size = Uniform(1), .color = kOrange},
+          {.shape = ModelPart::Shape::Sphere,
+           .size = Uniform(0.3f),
+           .color = kBlue,
+           .position = {0, 0, 0.6f}}};
+}
 
 TEST(Shapes, AModelOfEveryKindOfPartCanBeDrawn) {
   using Part = ModelPart;
@@ -240,6 +251,93 @@ TEST(Shapes, ATubesArcCanLeaveItsEndsOut) {
   EXPECT_EQ(ring->indices.size(), BuildModel(std::span(&arc, 1))->indices.size());
 }
 
+TEST(Shapes, APartsSolidIsCrossedOnlyByLinesThroughIt) {
+  const PartSolid ball{.radius = 1}, capsule{.spine = 2, .radius = 0.5f},
+      box{.box = true, .half = {1, 2, 3}};
+  const struct {
+    const char* what;
+    const PartSolid& solid;
+    glm::vec3 from, to;
+    bool crosses;
+  } cases[] = {
+      {"through a ball", ball, {0, 0, -5}, {0, 0, 5}, true},
+      {"beside a ball", ball, {1.1f, 0, -5}, {1.1f, 0, 5}, false},
+      {"ending before a ball", ball, {0, 0, -5}, {0, 0, -1.1f}, false},
+      {"along a capsule's spine", capsule, {0, -5, 0}, {0, 5, 0}, true},
+      {"across a capsule's end", capsule, {-5, 2.4f, 0}, {5, 2.4f, 0}, true},
+      {"past a capsule's end", capsule, {-5, 2.6f, 0}, {5, 2.6f, 0}, false},
+      {"slanting past a capsule", capsule, {-5, -5, 0.6f}, {5, 5, 0.6f}, false},
+      {"through a box's corner", box, {-2, -3, 0}, {0, -1, 0}, true},
+      {"past a box's corner", box, {-2, -2.1f, 0}, {-0.9f, -3, 0}, false},
+      {"along a box's face, outside", box, {1.01f, -5, 0}, {1.01f, 5, 0}, false},
+  };
+  for (const auto& row : cases) {
+    EXPECT_EQ(row.solid.Crosses(row.from, row.to), row.crosses) << row.what;
+    EXPECT_EQ(row.solid.Crosses(row.to, row.from), row.crosses) << row.what << ", reversed";
+  }
+  EXPECT_TRUE(capsule.Holds({0.3f, 2.3f, 0}));
+  EXPECT_FALSE(box.Holds({0, 0, 3.1f}));
+}
+
+// A ball behind a larger one, seen from a box in front of both: its copy for that box leaves out
+// the small ball and the far side of the large one's rim, and whatever it leaves out has another
+// of the model's triangles across every line of sight to it from the box.
+TEST(Shapes, AModelsCopyForAnEyeLeavesOutOnlyWhatItHidesFromThere) {
+  std::vector<ModelPart> parts = BallWithOneBehind();
+  parts.push_back({.shape = ModelPart::Shape::Capsule,
+                   .size = {0.2f, 0.8f, 0.2f},
+                   .color = kRed,
+                   .position = {0.6f, 0, 0},
+                   .rotation = {0, 0, 90}});
+  const Box3 eyes{{-0.2f, -0.2f, -5.2f}, {0.2f, 0.2f, -4.8f}};
+  const auto model = BuildModel(parts, 0.05f, eyes);
+  for (const Mesh* copy : {model.get(), model->plainer.get()}) {
+    ASSERT_TRUE(copy->viewedFrom);
+    const Mesh& seen = *copy->viewedFrom->mesh;
+    EXPECT_TRUE(seen.Check("seen"));
+    EXPECT_LT(seen.indices.size(), copy->indices.size() * 3 / 4);
+    EXPECT_FALSE(std::ranges::any_of(seen.vertices, [](const platform::SolidVertex& v) {
+      return v.color.b == 255 && v.color.r == 0;  // the small ball, wholly behind
+    }));
+    const auto corner = [](const Mesh& mesh, std::size_t index) {
+      const platform::SolidVertex& v = mesh.vertices[mesh.indices[index]];
+      return glm::vec3(v.x, v.y, v.z);
+    };
+    std::set<std::array<float, 9>> kept;
+    for (std::size_t i = 0; i < seen.indices.size(); i += 3) {
+      const glm::vec3 a = corner(seen, i), b = corner(seen, i + 1), c = corner(seen, i + 2);
+      kept.insert({a.x, a.y, a.z, b.x, b.y, b.z, c.x, c.y, c.z});
+    }
+    // Whether a triangle of the copy other than `skipped` lies across the line from `from` to `to`.
+    const auto blocked = [&](glm::vec3 from, glm::vec3 to, std::size_t skipped) {
+      for (std::size_t j = 0; j < copy->indices.size(); j += 3) {
+        if (j == skipped) continue;
+        const glm::vec3 a = corner(*copy, j), b = corner(*copy, j + 1), c = corner(*copy, j + 2);
+        glm::vec2 at;
+        float distance;
+        if (glm::intersectRayTriangle(from, to - from, a, b, c, at, distance) &&
+            distance < 0.999f) {
+          return true;
+        }
+      }
+      return false;
+    };
+    std::size_t left = 0;
+    for (std::size_t i = 0; i < copy->indices.size(); i += 3) {
+      const glm::vec3 a = corner(*copy, i), b = corner(*copy, i + 1), c = corner(*copy, i + 2);
+      if (kept.contains({a.x, a.y, a.z, b.x, b.y, b.z, c.x, c.y, c.z})) continue;
+      ++left;
+      for (const glm::vec3 eye : {eyes.Corner(0), eyes.Corner(5), eyes.Corner(7), eyes.Centre()}) {
+        for (const glm::vec3 point : {a, b, c, (a + b + c) / 3.f}) {
+          ASSERT_TRUE(blocked(eye, point, i)) << "triangle " << i / 3;
+        }
+      }
+    }
+    EXPECT_EQ(left * 3, copy->indices.size() - seen.indices.size());
+  }
+  EXPECT_FALSE(BuildModel(parts, 0.05f)->viewedFrom);
+}
+
 // A hand-made convex piece is rimmed as a model's parts are: grown away from its middle, wound
 // inside out, every corner a rim's, and it stays one when placed in another mesh.
 TEST(Shapes, AHandMadePiecesRimIsGrownAndTurnedInsideOut) {
@@ -385,20 +483,13 @@ TEST_F(MeshDrawing, ANewScenesCameraDrawsItsFirstFrame) {
 // wholly behind the ball, draws no rim across it.
 TEST_F(MeshDrawing, AnOutlinedModelIsRimmedInADarkerToneOfEachPart) {
   AddCamera().ambient = 0.3f;
-  const Color orange = Color::Hex(0xff9a3c);
-  const ModelPart parts[] = {
-      {.shape = ModelPart::Shape::Sphere, .size = Uniform(1), .color = orange},
-      {.shape = ModelPart::Shape::Sphere,
-       .size = Uniform(0.3f),
-       .color = kBlue,
-       .position = {0, 0, 0.6f}},
-  };
+  const std::vector<ModelPart> parts = BallWithOneBehind();
   Build([&](Scene& scene) {
     scene.Child("Ball").At({0, 0, 5}).Add<MeshRenderer>(BuildModel(parts, 0.06f),
                                                         std::make_shared<Material>(Material{}));
   });
-  const Color rim = OutlineTone(orange);
-  EXPECT_LT(rim.r + rim.g + rim.b, 0.8f * (orange.r + orange.g + orange.b));
+  const Color rim = OutlineTone(kOrange);
+  EXPECT_LT(rim.r + rim.g + rim.b, 0.8f * (kOrange.r + kOrange.g + kOrange.b));
   EXPECT_GT(rim.r, 0.3f);  // darker, not black
   std::string runs;        // o: the ball, r: its rim, s: the sky
   for (float x = kCentre.x; x < 720; x += 1) {
@@ -407,6 +498,34 @@ TEST_F(MeshDrawing, AnOutlinedModelIsRimmedInADarkerToneOfEachPart) {
     if (runs.empty() || runs.back() != kind) runs += kind;
   }
   EXPECT_EQ(runs, "ors");
+}
+
+// Drawn from where its copy for an eye is made, and from behind, where it is not drawn, a model
+// looks the same to the byte as one built without that copy.
+TEST_F(MeshDrawing, AModelsCopyForAnEyeIsDrawnOnlyThereAndLooksTheSame) {
+  Camera& camera = AddCamera();
+  const std::vector<ModelPart> parts = BallWithOneBehind();
+  const Box3 eyes{{-0.2f, -0.2f, -5.2f}, {0.2f, 0.2f, -4.8f}};
+  MeshRenderer* ball = nullptr;
+  Build([&](Scene& scene) {
+    ball = &scene.Child("Ball").At({0, 0, 5}).Add<MeshRenderer>(
+        BuildModel(parts, 0.06f, eyes), std::make_shared<Material>(Material{}));
+  });
+  const auto photographs = [&] {
+    const platform::Bitmap withCopy = photographer.Photograph();
+    const std::shared_ptr<const Mesh> kept = ball->mesh();
+    ball->SetMesh(BuildModel(parts, 0.06f));
+    const platform::Bitmap without = photographer.Photograph();
+    ball->SetMesh(kept);
+    return std::ranges::equal(withCopy.pixels, without.pixels, [](const auto& a, const auto& b) {
+      return a.r == b.r && a.g == b.g && a.b == b.b;
+    });
+  };
+  EXPECT_TRUE(photographs());
+  EXPECT_LT(Off(Seen(kCentre), kOrange), 0.05f);
+  camera.node().At({0, 0, 10}).SetLocalRotation({0, 180, 0});
+  EXPECT_TRUE(photographs());
+  EXPECT_LT(Off(Seen(kCentre), kBlue), 0.05f);  // the small ball, from behind
 }
 
 TEST_F(MeshDrawing, AnOpaqueTintOfNoAlphaShowsADarkSilhouette) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,19 @@
 #include "platform/gpu.h"
 
 namespace engine {
+
+// What is solid inside a part of a model, in the part's own units: every point within `radius` of
+// the spine from (0, -spine, 0) to (0, spine, 0), or, of a box, within `half` of its middle on
+// every axis. It lies well inside the part's triangles, whatever their rounding.
+struct PartSolid {
+  bool box = false;
+  glm::vec3 half{0};
+  float spine = 0, radius = 0;
+
+  bool Holds(glm::vec3 point) const;
+  // Whether the straight line from `from` to `to` passes through it.
+  bool Crosses(glm::vec3 from, glm::vec3 to) const;
+};
 
 // Triangles with a colour at each corner, wound anticlockwise seen from outside, in the node's own
 // units. Made in code (see shapes.h), never loaded.
@@ -37,6 +51,13 @@ class Mesh {
   // The same shape with fewer corners, drawn instead where it shows small: a software rasteriser
   // pays for every triangle, however few pixels it covers.
   std::shared_ptr<const Mesh> plainer;
+  // The same mesh without the triangles that it hides itself from every eye within `eyes`, in its
+  // own units, drawn instead while the eye lies there: a toy that the camera follows from one side.
+  struct ViewedFrom {
+    Box3 eyes;
+    std::shared_ptr<const Mesh> mesh;
+  };
+  std::optional<ViewedFrom> viewedFrom;
 
  private:
   struct KeptBounds {

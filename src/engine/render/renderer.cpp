@@ -308,9 +308,10 @@ void Renderer::StartMeshes(Camera& camera, const platform::Viewport& area,
     const std::shared_ptr<const Mesh>& mesh = renderer->mesh();
     const bool small =
         mesh->plainer && camera.ShareOfHeight(renderer->node(), renderer->LocalBox()) < kPlainBelow;
-    const std::shared_ptr<const Mesh>& drawn = small ? mesh->plainer : mesh;
-    const MeshInPass inPass{renderer->node().WorldMatrix(), drawn.get(), &SlotOf(drawn),
-                            renderer->ShownMaterial()};
+    const glm::mat4& model = renderer->node().WorldMatrix();
+    const std::shared_ptr<const Mesh>& drawn =
+        ViewedFrom(small ? mesh->plainer : mesh, model, renderer->ShownMaterial().bends);
+    const MeshInPass inPass{model, drawn.get(), &SlotOf(drawn), renderer->ShownMaterial()};
     if (!IsUnderTheLayer(sight_, inPass)) inPass_.push_back(inPass);
   }
   // Of a pass with many triangles, the side thread culls the meshes of the first third or so
@@ -331,6 +332,17 @@ void Renderer::StartMeshes(Camera& camera, const platform::Viewport& area,
       sideCuller_.Add(sight_, inPass_[i], solids_, facingIndices_);
     }
   });
+}
+
+const std::shared_ptr<const Mesh>& Renderer::ViewedFrom(const std::shared_ptr<const Mesh>& mesh,
+                                                        const glm::mat4& model, bool bends) const {
+  // Only a perspective camera's eye is a point; the bend would move what hides from what is hidden.
+  if (!mesh->viewedFrom || !sight_.culls || sight_.Bends(model, mesh->Bounds(), bends)) return mesh;
+  const glm::vec3 eye(glm::inverse(model) * sight_.eye);
+  const Box3& eyes = mesh->viewedFrom->eyes;
+  const bool within = glm::all(glm::greaterThanEqual(eye, glm::vec3(eyes.min))) &&
+                      glm::all(glm::lessThanEqual(eye, glm::vec3(eyes.max)));
+  return within ? mesh->viewedFrom->mesh : mesh;
 }
 
 bool Renderer::SendMeshes(Camera& camera, const platform::Viewport& area,

@@ -69,6 +69,9 @@ class Renderer final : private Painter {
   // Gives the stamps gathered the sprites of their pictures.
   void GiveSprites();
   MeshSlot& SlotOf(const std::shared_ptr<const Mesh>& mesh);
+  // The mesh, or its copy for where this pass's eye lies (Mesh::viewedFrom).
+  const std::shared_ptr<const Mesh>& ViewedFrom(const std::shared_ptr<const Mesh>& mesh,
+                                                const glm::mat4& model, bool bends) const;
   platform::RenderTarget& TargetOf(const Camera& camera);
 
   void Visit(const Node& node, const Inherited& above, float brightness);

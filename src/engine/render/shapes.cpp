@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -332,15 +333,16 @@ Mesh PieceOf(const ModelPart& part, Facets facets, Vec3& stretch) {
   return {};
 }
 
-// Whether a point, in the piece's own units, lies well inside the part's polygons. A round part's
-// polygons lie within its curve by at most the cosine of half a step, so the test shrinks the
-// curve by that. A tube is hollow and hides nothing.
+// How far within a round part's curve its polygons may lie: the cosine of half a step.
+float ByHalfAStep(float turn, int steps) {
+  return std::cos(turn / (2.f * static_cast<float>(std::max(steps, 1))));
+}
+constexpr float kWellInside = 0.98f;
+
+// Whether a point, in the piece's own units, lies well inside the part's polygons: within its
+// curve shrunk by half a step, and a little more. A tube is hollow and hides nothing.
 bool Encloses(const ModelPart& part, Facets facets, Vec3 point) {
   using Shape = ModelPart::Shape;
-  constexpr float kWellInside = 0.98f;
-  const auto byHalfAStep = [](float turn, int steps) {
-    return std::cos(turn / (2.f * static_cast<float>(std::max(steps, 1))));
-  };
   const glm::vec3 p = glm::abs(glm::vec3(point));
   const float pi = glm::pi<float>();
   const float across = glm::length(glm::vec2(point.x, point.z));
@@ -355,28 +357,63 @@ bool Encloses(const ModelPart& part, Facets facets, Vec3 point) {
       if (radius <= 0) return true;
       // The corners are grids pulled onto a ball: take a whole step as the half.
       const float beyondCore = glm::length(glm::max(p - (half - radius), glm::vec3(0)));
-      return beyondCore < radius * byHalfAStep(pi, facets.rounding) * kWellInside;
+      return beyondCore < radius * ByHalfAStep(pi, facets.rounding) * kWellInside;
     }
     case Shape::Cylinder:
       return p.y < 0.5f * kWellInside &&
-             across < 0.5f * byHalfAStep(2 * pi, facets.sides) * kWellInside;
+             across < 0.5f * ByHalfAStep(2 * pi, facets.sides) * kWellInside;
     case Shape::Cone:
       return p.y < 0.5f * kWellInside &&
-             across < (0.5f - point.y) * 0.5f * byHalfAStep(2 * pi, facets.sides) * kWellInside;
+             across < (0.5f - point.y) * 0.5f * ByHalfAStep(2 * pi, facets.sides) * kWellInside;
     case Shape::Sphere:
       return glm::length(glm::vec3(point)) <
-             0.5f * byHalfAStep(pi, facets.rings) * byHalfAStep(2 * pi, facets.sides) * kWellInside;
+             0.5f * ByHalfAStep(pi, facets.rings) * ByHalfAStep(2 * pi, facets.sides) * kWellInside;
     case Shape::Capsule: {
       const float radius = CapsuleRadius(part.size);
       const float straight = std::max(part.size.y / 2 - radius, 0.f);
       const glm::vec3 fromSpine(point.x, std::max(p.y - straight, 0.f), point.z);
-      return glm::length(fromSpine) < radius * byHalfAStep(pi / 2, facets.rings) *
-                                          byHalfAStep(2 * pi, facets.sides) * kWellInside;
+      return glm::length(fromSpine) < radius * ByHalfAStep(pi / 2, facets.rings) *
+                                          ByHalfAStep(2 * pi, facets.sides) * kWellInside;
     }
     case Shape::Tube:
       return false;
   }
   return false;
+}
+
+// A solid within what Encloses finds, of one of the shapes that PartSolid takes: none for a cone
+// or a tube.
+std::optional<PartSolid> SolidOf(const ModelPart& part, Facets facets) {
+  using Shape = ModelPart::Shape;
+  const float pi = glm::pi<float>();
+  const float round = ByHalfAStep(2 * pi, facets.sides) * kWellInside;
+  switch (part.shape) {
+    case Shape::Box:
+    case Shape::RoundedBox: {
+      const glm::vec3 half = glm::vec3(part.size) / 2.f;
+      const float radius = part.shape == Shape::Box
+                               ? 0
+                               : std::clamp(part.rounding, 0.f, std::min({half.x, half.y, half.z}));
+      // A box whose corners lie on the rounded corners' balls, shrunk as Encloses shrinks them.
+      const float corner = radius * ByHalfAStep(pi, facets.rounding) * kWellInside / std::sqrt(3.f);
+      return PartSolid{.box = true, .half = glm::min(half * kWellInside, half - radius + corner)};
+    }
+    case Shape::Cylinder: {
+      const float radius = std::min(0.5f * round, 0.5f * kWellInside);
+      return PartSolid{.spine = 0.5f * kWellInside - radius, .radius = radius};
+    }
+    case Shape::Sphere:
+      return PartSolid{.radius = 0.5f * ByHalfAStep(pi, facets.rings) * round};
+    case Shape::Capsule: {
+      const float radius = CapsuleRadius(part.size);
+      return PartSolid{.spine = std::max(part.size.y / 2 - radius, 0.f),
+                       .radius = radius * ByHalfAStep(pi / 2, facets.rings) * round};
+    }
+    case Shape::Cone:
+    case Shape::Tube:
+      return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 // One part, placed in the model.
@@ -428,6 +465,96 @@ void AppendUnburied(Mesh& model, const Mesh& piece, std::span<const PlacedPart> 
   }
 }
 
+// A part's solid, where it has one, and the ball round it in the model's units.
+struct Occluder {
+  const PlacedPart* part;
+  PartSolid solid;
+  glm::vec3 middle;
+  float reach;
+};
+
+std::vector<Occluder> OccludersOf(std::span<const PlacedPart> parts) {
+  std::vector<Occluder> occluders;
+  for (const PlacedPart& placed : parts) {
+    const std::optional<PartSolid> solid = SolidOf(*placed.part, placed.facets);
+    if (!solid) continue;
+    const glm::mat3 turn(placed.pose);
+    const float stretched =
+        std::max({glm::length(turn[0]), glm::length(turn[1]), glm::length(turn[2])});
+    const float reach = solid->box ? glm::length(solid->half) : solid->spine + solid->radius;
+    occluders.push_back({&placed, *solid, glm::vec3(placed.pose[3]), reach * stretched});
+  }
+  return occluders;
+}
+
+// Whether the line from `from` to `to` passes within `reach` of `middle`.
+bool PassesWithin(glm::vec3 from, glm::vec3 to, glm::vec3 middle, float reach) {
+  const glm::vec3 along = to - from;
+  const float length = glm::dot(along, along);
+  const float t = length > 0 ? std::clamp(glm::dot(middle - from, along) / length, 0.f, 1.f) : 0;
+  const glm::vec3 gap = from + along * t - middle;
+  return glm::dot(gap, gap) <= reach * reach;
+}
+
+// Whether the occluder hides the triangle from every eye in the box. The lines of sight that
+// cross a convex solid from the points of one convex shape to those of another make a convex set,
+// so those between their corners say it for all. Its part's own triangles lie in front of the
+// solid: they draw over the triangle wherever it would show.
+bool HidesFromAll(const Occluder& by, std::span<const glm::vec3, 8> eyes,
+                  std::span<const glm::vec3, 3> corners) {
+  const glm::mat4& toPiece = by.part->toPiece;
+  std::array<glm::vec3, 3> cornersThere;
+  for (int k = 0; k < 3; ++k) cornersThere[k] = glm::vec3(toPiece * glm::vec4(corners[k], 1));
+  for (const glm::vec3& eye : eyes) {
+    const glm::vec3 eyeThere(toPiece * glm::vec4(eye, 1));
+    if (by.solid.Holds(eyeThere)) return false;
+    for (const glm::vec3& corner : cornersThere) {
+      if (!by.solid.Crosses(eyeThere, corner)) return false;
+    }
+  }
+  return true;
+}
+
+// A copy of `model` without the triangles that its parts hide from every eye within `eyes`.
+std::shared_ptr<const Mesh> WithoutHidden(const Mesh& model, std::span<const PlacedPart> parts,
+                                          const Box3& eyes) {
+  // A part that reaches into the box may have an eye inside it, which it hides nothing from.
+  std::vector<Occluder> occluders = OccludersOf(parts);
+  std::erase_if(occluders, [&](const Occluder& by) {
+    const glm::vec3 nearest = glm::clamp(by.middle, glm::vec3(eyes.min), glm::vec3(eyes.max));
+    return glm::distance(nearest, by.middle) <= glm::length(glm::vec3(by.part->part->size)) / 2;
+  });
+  std::array<glm::vec3, 8> eyeCorners;
+  for (int i = 0; i < 8; ++i) eyeCorners[i] = eyes.Corner(i);
+  const glm::vec3 eyeMiddle = eyes.Centre();
+  auto kept = std::make_shared<Mesh>();
+  std::vector<std::uint32_t> renumbered(model.vertices.size(), UINT32_MAX);
+  for (std::size_t i = 0; i + 2 < model.indices.size(); i += 3) {
+    std::array<glm::vec3, 3> corners;
+    for (int k = 0; k < 3; ++k) {
+      const platform::SolidVertex& v = model.vertices[model.indices[i + k]];
+      corners[k] = {v.x, v.y, v.z};
+    }
+    const glm::vec3 middle = (corners[0] + corners[1] + corners[2]) / 3.f;
+    const bool hidden = std::ranges::any_of(occluders, [&](const Occluder& by) {
+      return PassesWithin(eyeMiddle, middle, by.middle, by.reach) &&
+             HidesFromAll(by, eyeCorners, corners);
+    });
+    if (hidden) continue;
+    std::array<std::uint32_t, 3> corner;
+    for (int k = 0; k < 3; ++k) {
+      std::uint32_t& to = renumbered[model.indices[i + k]];
+      if (to == UINT32_MAX) {
+        to = static_cast<std::uint32_t>(kept->vertices.size());
+        kept->vertices.push_back(model.vertices[model.indices[i + k]]);
+      }
+      corner[k] = to;
+    }
+    kept->AddTriangle(corner[0], corner[1], corner[2]);
+  }
+  return kept;
+}
+
 // From the piece's own units, stretched by `stretch`, to the model's.
 glm::mat4 PoseOf(const ModelPart& part, Vec3 stretch) {
   const glm::vec3 angles = glm::radians(glm::vec3(part.rotation));
@@ -462,7 +589,8 @@ void MarkAsRim(Mesh& rim, float outline) {
   for (platform::SolidVertex& v : rim.vertices) v.nx = pushedBack, v.ny = v.nz = 0;
 }
 
-std::shared_ptr<Mesh> Build(std::span<const ModelPart> parts, bool plain, float outline) {
+std::shared_ptr<Mesh> Build(std::span<const ModelPart> parts, bool plain, float outline,
+                            const std::optional<Box3>& eyes) {
   float largest = 0;
   for (const ModelPart& part : parts) largest = std::max(largest, LargestSide(part.size));
   std::vector<PlacedPart> placed;
@@ -500,14 +628,16 @@ std::shared_ptr<Mesh> Build(std::span<const ModelPart> parts, bool plain, float 
     AppendUnburied(*model, here, placed, i);
   }
   model->JoinEqualCorners();
+  if (eyes) model->viewedFrom = Mesh::ViewedFrom{*eyes, WithoutHidden(*model, placed, *eyes)};
   return model;
 }
 
 }  // namespace
 
-std::shared_ptr<const Mesh> BuildModel(std::span<const ModelPart> parts, float outline) {
-  std::shared_ptr<Mesh> model = Build(parts, false, outline);
-  model->plainer = Build(parts, true, outline);
+std::shared_ptr<const Mesh> BuildModel(std::span<const ModelPart> parts, float outline,
+                                       const std::optional<Box3>& eyes) {
+  std::shared_ptr<Mesh> model = Build(parts, false, outline, eyes);
+  model->plainer = Build(parts, true, outline, eyes);
   return model;
 }
 

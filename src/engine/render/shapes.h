@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "engine/render/mesh.h"
@@ -67,7 +68,10 @@ struct ModelPart {
 // lies behind it by more than a few widths, in a darker tone of its own colour and unlit, as a
 // drawn toy is: the part grown by the width and turned inside out, so that only its far side
 // draws, a little further back, and the part itself hides the rest.
-std::shared_ptr<const Mesh> BuildModel(std::span<const ModelPart> parts, float outline = 0);
+// With `eyes`, in the model's own units, each copy keeps a copy of its own without what its parts
+// hide from every eye within that box (Mesh::viewedFrom).
+std::shared_ptr<const Mesh> BuildModel(std::span<const ModelPart> parts, float outline = 0,
+                                       const std::optional<Box3>& eyes = {});
 
 // The rim of a convex piece made by hand, such as a cut gem's facets, as BuildModel rims its parts:
 // each corner moved `width` away from `middle`, in `tone`, turned inside out and drawn behind.

@@ -33,16 +33,18 @@ std::string KeyOf(std::span<const ModelPart> parts) {
 
 }  // namespace
 
-std::shared_ptr<const Mesh> SharedModel(std::span<const ModelPart> parts, float outline) {
+std::shared_ptr<const Mesh> SharedModel(std::span<const ModelPart> parts, float outline,
+                                        const std::optional<Box3>& eyes) {
   static std::unordered_map<std::string, std::weak_ptr<const Mesh>> built;
   std::string key = KeyOf(parts);
   key.append(reinterpret_cast<const char*>(&outline), sizeof outline);
+  if (eyes) key.append(reinterpret_cast<const char*>(&*eyes), sizeof *eyes);
   if (const auto found = built.find(key); found != built.end()) {
     if (std::shared_ptr<const Mesh> mesh = found->second.lock()) return mesh;
   }
   // The toys of a game left behind are gone by now; their keys go with them.
   std::erase_if(built, [](const auto& entry) { return entry.second.expired(); });
-  std::shared_ptr<const Mesh> mesh = BuildModel(parts, outline);
+  std::shared_ptr<const Mesh> mesh = BuildModel(parts, outline, eyes);
   // Measured now, so that a model held for later is not measured in the frame that shows it.
   mesh->Bounds();
   built[key] = mesh;

@@ -242,8 +242,19 @@ PlayerController& Rider(Scene& scene) {
   controller.threatLayer = LayerMask::Only({kThreatLayer});
   controller.Speeds = {12};
   controller.idelSpeed = 4;
+  // Where the ride's camera rests, behind and above him, in the wall's units. The board and the
+  // character keep copies without what they hide of themselves from about there, the character's
+  // for all his bobbing while he runs, drawn whenever the camera lies within.
+  const Vec3 rideEye{0, 0.1f, -4.4f};
+  const glm::vec3 eyeOnWall = (rideEye - wall.LocalPosition()) / wall.LocalScale();
+  const auto around = [&](Vec3 from, Vec3 reach) {
+    return Box3{Vec3(eyeOnWall - glm::vec3(from) - glm::vec3(reach)),
+                Vec3(eyeOnWall - glm::vec3(from) + glm::vec3(reach))};
+  };
+  const Vec3 boardAt{0, -0.45f, 0}, characterAt{0, -0.4f, 0};
+  const Box3 boardEyes = around(boardAt, Uniform(0.05f));
   for (int i = 0; i < BoardCount(); ++i) {
-    Node& board = Board(wall, i).At({0, -0.45f, 0});
+    Node& board = Board(wall, i, boardEyes).At(boardAt);
     FlickeringFlames(board);
     if (i > 0) board.Hidden();
     controller.HoverBoard.emplace_back(board);
@@ -252,7 +263,7 @@ PlayerController& Rider(Scene& scene) {
   controller.rideable = Rideable;
   controller.ActiveHoverBoard = controller.HoverBoard[0];
   controller.rotationSpeed = controller.RotationSpeeds[0];
-  Node& character = RiderToy(wall).At({0, -0.4f, 0});
+  Node& character = RiderToy(wall, around(characterAt, {0.05f, 0.5f, 0.45f})).At(characterAt);
   for (const Ref<Node>& board : controller.HoverBoard)
     board->Add<TurnsWithTheRider>().rider = character;
   character.SetLocalRotation({0, 180, 0});
@@ -344,7 +355,7 @@ PlayerController& Rider(Scene& scene) {
   crashView.crashTurn = eye.LocalOrientation();
   // Tipped down enough that the board's jets show above the meters at the screen's foot. Always
   // a little above the axis, so that the rings nearer the camera show lower on the screen.
-  crashView.restAt = {0, 0.1f, -4.4f};
+  crashView.restAt = rideEye;
   eye.At(crashView.restAt).LookAt(rider.Position() + Vec3(0, -4.45f, 14));
   crashView.restTurn = eye.LocalOrientation();
   controller.crashBurst = [view = Ref(crashView)](Vec3 at) {

@@ -358,9 +358,9 @@ class KeptWholeOnScreen final : public Component {
 
 // The tube repeats its toys hundreds of times: each look is built once.
 Node& Toy(Node& parent, std::string name, std::initializer_list<ModelPart> parts, float outline,
-          std::shared_ptr<Material> material = nullptr) {
+          std::shared_ptr<Material> material = nullptr, const std::optional<Box3>& eyes = {}) {
   Node& node = parent.Child(std::move(name));
-  node.Add<MeshRenderer>(arcade::SharedModel(std::span(parts.begin(), parts.end()), outline),
+  node.Add<MeshRenderer>(arcade::SharedModel(std::span(parts.begin(), parts.end()), outline, eyes),
                          std::move(material));
   return node;
 }
@@ -1003,7 +1003,7 @@ Color Washed(Color c) {
 // flames at its tail, each with a dark mouth and a bright heart to its flame, so that from
 // behind it reads as a board with engines. Boxes and discs: a rounded box costs hundreds of
 // triangles.
-std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
+std::shared_ptr<const Mesh> BoardModel(int index, bool locked, const std::optional<Box3>& eyes) {
   const BoardLook& look = kBoards.at(static_cast<std::size_t>(index));
   const auto tone = [locked](Color c) { return locked ? Washed(c) : c; };
   const Color deck = tone(look.deck), trim = tone(look.trim);
@@ -1102,7 +1102,7 @@ std::shared_ptr<const Mesh> BoardModel(int index, bool locked) {
     parts.push_back(Plain(
         {Shape::Box, {0.4f, 0.12f, 0.05f}, kWhite, {0.12f, 0.17f, kNose + 0.3f}, {-22, 0, 0}}));
   }
-  return arcade::SharedModel(parts, kBoardOutline);
+  return arcade::SharedModel(parts, kBoardOutline, eyes);
 }
 
 namespace {
@@ -1135,9 +1135,9 @@ void FlickeringFlames(Node& board) {
   }
 }
 
-Node& Board(Node& parent, int index) {
+Node& Board(Node& parent, int index, const std::optional<Box3>& eyes) {
   Node& board = parent.Child("Board" + std::to_string(index));
-  board.Add<MeshRenderer>(BoardModel(index, false));
+  board.Add<MeshRenderer>(BoardModel(index, false, eyes));
   return board;
 }
 
@@ -1161,7 +1161,7 @@ Node& DizzyStars(Node& character) {
   return stars.Hidden();
 }
 
-Node& RiderToy(Node& parent) {
+Node& RiderToy(Node& parent, const std::optional<Box3>& eyes) {
   const Color hoodie = Color::Hex(0xff9a3c);
   const Color helmet = Color::Hex(0x4db5f5), helmetPeak = Color::Hex(0x2f8fd6);
   const Color trousers = Color::Hex(0x1d6aa3);
@@ -1281,7 +1281,7 @@ Node& RiderToy(Node& parent) {
               Color::Hex(0x8fe8ff),
               head + Vec3{0.11f, 0.235f, 0.225f},
               {90, 0, 0}})},
-      kRiderOutline);
+      kRiderOutline, nullptr, eyes);
   // The sprayer is a toy of its own in the mitt, so that it can kick as it shoots.
   Toy(character, "Sprayer",
       {// a toy medicine sprayer held in the right mitt: a round blue bottle with a white label
@@ -1316,7 +1316,7 @@ Node& RiderToy(Node& parent) {
               {0.6f, 0.84f, 0.17f},
               {-30, 0, 0}}),
        Plain({Shape::Sphere, {0.07f, 0.07f, 0.09f}, Color::Hex(0x6cc8f8), {0.6f, 0.955f, 0.307f}})},
-      kRiderOutline);
+      kRiderOutline, nullptr, eyes);
   // White mittens at the arms' outer, lower ends, flat as a hand and along the arm, each with its
   // thumb up, rimmed with a thin line of their own: the rider's thick grey rim round so small a
   // white piece read as a smudge.
@@ -1325,7 +1325,7 @@ Node& RiderToy(Node& parent) {
        {Shape::Capsule, {0.18f, 0.28f, 0.12f}, mitt, {0.62f, 0.55f, 0}, {0, 0, 60}},
        {Shape::Capsule, {0.08f, 0.14f, 0.08f}, mitt, {-0.58f, 0.64f, 0.02f}, {0, 0, -15}},
        {Shape::Capsule, {0.08f, 0.14f, 0.08f}, mitt, {0.58f, 0.64f, 0.02f}, {0, 0, 15}}},
-      kRiderOutline / 3);
+      kRiderOutline / 3, nullptr, eyes);
   return character;
 }
 

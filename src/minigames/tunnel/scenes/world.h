@@ -34,12 +34,15 @@ Node& RefillBurst(Vec3 at);
 // come and go in a run, and would otherwise be built again whenever none was in sight.
 void HoldShotsAndBursts(Node& node);
 // The hoverboards, one a board index, and the rider standing on them.
-Node& Board(Node& parent, int index);
+// With `eyes`, as for RiderToy.
+Node& Board(Node& parent, int index, const std::optional<Box3>& eyes = {});
 // Bright hearts at a ridden board's jets that lick out of its flames.
 void FlickeringFlames(Node& board);
 // A board's look; a locked one is washed pale and grey.
-std::shared_ptr<const Mesh> BoardModel(int index, bool locked);
-Node& RiderToy(Node& parent);
+std::shared_ptr<const Mesh> BoardModel(int index, bool locked,
+                                       const std::optional<Box3>& eyes = {});
+// With `eyes`, where a camera that follows him lies in his own units (BuildModel).
+Node& RiderToy(Node& parent, const std::optional<Box3>& eyes = {});
 // Gold stars over the rider's helmet, hidden, to go round while he is dazed by a crash.
 Node& DizzyStars(Node& character);
 int BoardCount();
