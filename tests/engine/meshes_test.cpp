@@ -5,6 +5,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtx/intersect.hpp>
 
+#include "engine/render/hidden_from.h"
 #include "engine_test.h"
 #include "support/photographer.h"
 
@@ -275,8 +276,6 @@ TEST(Shapes, APartsSolidIsCrossedOnlyByLinesThroughIt) {
     EXPECT_EQ(row.solid.Crosses(row.from, row.to), row.crosses) << row.what;
     EXPECT_EQ(row.solid.Crosses(row.to, row.from), row.crosses) << row.what << ", reversed";
   }
-  EXPECT_TRUE(capsule.Holds({0.3f, 2.3f, 0}));
-  EXPECT_FALSE(box.Holds({0, 0, 3.1f}));
 }
 
 // A ball behind a larger one, seen from a box in front of both: its copy for that box leaves out

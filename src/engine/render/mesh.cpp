@@ -1,6 +1,5 @@
 #include "engine/render/mesh.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <unordered_map>
@@ -19,53 +18,6 @@ platform::Pixel Bytes(Color color) {
 Vec3 PositionOf(const platform::SolidVertex& vertex) { return {vertex.x, vertex.y, vertex.z}; }
 
 }  // namespace
-
-bool PartSolid::Holds(glm::vec3 point) const {
-  if (box) return glm::all(glm::lessThan(glm::abs(point), half));
-  const glm::vec3 fromSpine(point.x, std::max(std::abs(point.y) - spine, 0.f), point.z);
-  return glm::dot(fromSpine, fromSpine) < radius * radius;
-}
-
-bool PartSolid::Crosses(glm::vec3 from, glm::vec3 to) const {
-  const glm::vec3 along = to - from;
-  if (box) {
-    // The share of the line within each pair of faces, narrowed axis by axis.
-    float enters = 0, leaves = 1;
-    for (int axis = 0; axis < 3; ++axis) {
-      if (along[axis] == 0) {
-        if (std::abs(from[axis]) >= half[axis]) return false;
-        continue;
-      }
-      float a = (-half[axis] - from[axis]) / along[axis],
-            b = (half[axis] - from[axis]) / along[axis];
-      if (a > b) std::swap(a, b);
-      enters = std::max(enters, a), leaves = std::min(leaves, b);
-      if (enters >= leaves) return false;
-    }
-    return true;
-  }
-  // The nearest points of the line and the spine, each kept within its ends.
-  const glm::vec3 bottom(0, -spine, 0), spineAlong(0, 2 * spine, 0), apart = from - bottom;
-  const float a = glm::dot(along, along), e = glm::dot(spineAlong, spineAlong);
-  const float c = glm::dot(along, apart), f = glm::dot(spineAlong, apart);
-  float s = 0, t = 0;
-  if (a <= 0) {
-    t = e > 0 ? std::clamp(f / e, 0.f, 1.f) : 0;
-  } else if (e <= 0) {
-    s = std::clamp(-c / a, 0.f, 1.f);
-  } else {
-    const float b = glm::dot(along, spineAlong), denominator = a * e - b * b;
-    s = denominator > 0 ? std::clamp((b * f - c * e) / denominator, 0.f, 1.f) : 0;
-    t = (b * s + f) / e;
-    if (t < 0) {
-      t = 0, s = std::clamp(-c / a, 0.f, 1.f);
-    } else if (t > 1) {
-      t = 1, s = std::clamp((b - c) / a, 0.f, 1.f);
-    }
-  }
-  const glm::vec3 gap = from + along * s - (bottom + spineAlong * t);
-  return glm::dot(gap, gap) < radius * radius;
-}
 
 bool IsSliver(Vec3 a, Vec3 b, Vec3 c, float share) {
   const float longest = std::max({glm::distance(glm::vec3(a), glm::vec3(b)),

@@ -12,19 +12,6 @@
 
 namespace engine {
 
-// What is solid inside a part of a model, in the part's own units: every point within `radius` of
-// the spine from (0, -spine, 0) to (0, spine, 0), or, of a box, within `half` of its middle on
-// every axis. It lies well inside the part's triangles, whatever their rounding.
-struct PartSolid {
-  bool box = false;
-  glm::vec3 half{0};
-  float spine = 0, radius = 0;
-
-  bool Holds(glm::vec3 point) const;
-  // Whether the straight line from `from` to `to` passes through it.
-  bool Crosses(glm::vec3 from, glm::vec3 to) const;
-};
-
 // Triangles with a colour at each corner, wound anticlockwise seen from outside, in the node's own
 // units. Made in code (see shapes.h), never loaded.
 class Mesh {

@@ -6,6 +6,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/render/hidden_from.h"
+
 namespace engine {
 namespace {
 
@@ -465,14 +467,7 @@ void AppendUnburied(Mesh& model, const Mesh& piece, std::span<const PlacedPart> 
   }
 }
 
-// A part's solid, where it has one, and the ball round it in the model's units.
-struct Occluder {
-  const PlacedPart* part;
-  PartSolid solid;
-  glm::vec3 middle;
-  float reach;
-};
-
+// The parts that have a solid, as they hide what lies behind them.
 std::vector<Occluder> OccludersOf(std::span<const PlacedPart> parts) {
   std::vector<Occluder> occluders;
   for (const PlacedPart& placed : parts) {
@@ -482,77 +477,10 @@ std::vector<Occluder> OccludersOf(std::span<const PlacedPart> parts) {
     const float stretched =
         std::max({glm::length(turn[0]), glm::length(turn[1]), glm::length(turn[2])});
     const float reach = solid->box ? glm::length(solid->half) : solid->spine + solid->radius;
-    occluders.push_back({&placed, *solid, glm::vec3(placed.pose[3]), reach * stretched});
+    occluders.push_back({*solid, placed.toPiece, glm::vec3(placed.pose[3]), reach * stretched,
+                         glm::length(glm::vec3(placed.part->size)) / 2});
   }
   return occluders;
-}
-
-// Whether the line from `from` to `to` passes within `reach` of `middle`.
-bool PassesWithin(glm::vec3 from, glm::vec3 to, glm::vec3 middle, float reach) {
-  const glm::vec3 along = to - from;
-  const float length = glm::dot(along, along);
-  const float t = length > 0 ? std::clamp(glm::dot(middle - from, along) / length, 0.f, 1.f) : 0;
-  const glm::vec3 gap = from + along * t - middle;
-  return glm::dot(gap, gap) <= reach * reach;
-}
-
-// Whether the occluder hides the triangle from every eye in the box. The lines of sight that
-// cross a convex solid from the points of one convex shape to those of another make a convex set,
-// so those between their corners say it for all. Its part's own triangles lie in front of the
-// solid: they draw over the triangle wherever it would show.
-bool HidesFromAll(const Occluder& by, std::span<const glm::vec3, 8> eyes,
-                  std::span<const glm::vec3, 3> corners) {
-  const glm::mat4& toPiece = by.part->toPiece;
-  std::array<glm::vec3, 3> cornersThere;
-  for (int k = 0; k < 3; ++k) cornersThere[k] = glm::vec3(toPiece * glm::vec4(corners[k], 1));
-  for (const glm::vec3& eye : eyes) {
-    const glm::vec3 eyeThere(toPiece * glm::vec4(eye, 1));
-    if (by.solid.Holds(eyeThere)) return false;
-    for (const glm::vec3& corner : cornersThere) {
-      if (!by.solid.Crosses(eyeThere, corner)) return false;
-    }
-  }
-  return true;
-}
-
-// A copy of `model` without the triangles that its parts hide from every eye within `eyes`.
-std::shared_ptr<const Mesh> WithoutHidden(const Mesh& model, std::span<const PlacedPart> parts,
-                                          const Box3& eyes) {
-  // A part that reaches into the box may have an eye inside it, which it hides nothing from.
-  std::vector<Occluder> occluders = OccludersOf(parts);
-  std::erase_if(occluders, [&](const Occluder& by) {
-    const glm::vec3 nearest = glm::clamp(by.middle, glm::vec3(eyes.min), glm::vec3(eyes.max));
-    return glm::distance(nearest, by.middle) <= glm::length(glm::vec3(by.part->part->size)) / 2;
-  });
-  std::array<glm::vec3, 8> eyeCorners;
-  for (int i = 0; i < 8; ++i) eyeCorners[i] = eyes.Corner(i);
-  const glm::vec3 eyeMiddle = eyes.Centre();
-  auto kept = std::make_shared<Mesh>();
-  std::vector<std::uint32_t> renumbered(model.vertices.size(), UINT32_MAX);
-  for (std::size_t i = 0; i + 2 < model.indices.size(); i += 3) {
-    std::array<glm::vec3, 3> corners;
-    for (int k = 0; k < 3; ++k) {
-      const platform::SolidVertex& v = model.vertices[model.indices[i + k]];
-      corners[k] = {v.x, v.y, v.z};
-    }
-    const glm::vec3 middle = (corners[0] + corners[1] + corners[2]) / 3.f;
-    const bool hidden = std::ranges::any_of(occluders, [&](const Occluder& by) {
-      return PassesWithin(eyeMiddle, middle, by.middle, by.reach) &&
-             HidesFromAll(by, eyeCorners, corners);
-    });
-    if (hidden) continue;
-    std::array<std::uint32_t, 3> corner;
-    for (int k = 0; k < 3; ++k) {
-      std::uint32_t& to = renumbered[model.indices[i + k]];
-      if (to == UINT32_MAX) {
-        to = static_cast<std::uint32_t>(kept->vertices.size());
-        kept->vertices.push_back(model.vertices[model.indices[i + k]]);
-      }
-      corner[k] = to;
-    }
-    kept->AddTriangle(corner[0], corner[1], corner[2]);
-  }
-  return kept;
 }
 
 // From the piece's own units, stretched by `stretch`, to the model's.
@@ -628,7 +556,9 @@ std::shared_ptr<Mesh> Build(std::span<const ModelPart> parts, bool plain, float 
     AppendUnburied(*model, here, placed, i);
   }
   model->JoinEqualCorners();
-  if (eyes) model->viewedFrom = Mesh::ViewedFrom{*eyes, WithoutHidden(*model, placed, *eyes)};
+  if (eyes) {
+    model->viewedFrom = Mesh::ViewedFrom{*eyes, WithoutHidden(*model, OccludersOf(placed), *eyes)};
+  }
   return model;
 }
 

@@ -231,30 +231,35 @@ Vec3 HealedRise(const Node& rider, const Node& burst) {
   return burst.LocalPosition() + Vec3{0, std::max(rise, 0.f), kAhead};
 }
 
+// Where the ride's camera rests in the rider's units, behind and above him; the wall that he and
+// his board stand on, below him, is drawn at this scale.
+const glm::vec3 kRideEye{0, 0.1f, -4.4f};
+constexpr float kWallScale = 0.8f;
+const Vec3 kBoardAt{0, -0.45f, 0}, kCharacterAt{0, -0.4f, 0};
+
+// Where the ride's camera lies, as far as `reach` each way, in the units of a toy at `at` on the
+// wall: the board and the character keep copies without what they hide of themselves from there.
+Box3 RideEyes(Vec3 at, Vec3 reach) {
+  const glm::vec3 eye = (kRideEye - glm::vec3(0, -kWallReach, 0)) / kWallScale - glm::vec3(at);
+  return {Vec3(eye - glm::vec3(reach)), Vec3(eye + glm::vec3(reach))};
+}
+
+// Every board's, in the shop as on the wall, so that each look is built once.
+Box3 BoardEyes() { return RideEyes(kBoardAt, Uniform(0.05f)); }
+
 PlayerController& Rider(Scene& scene) {
   Node& rider = scene.Child("Rider").At({0, 0, 6});
   rider.Add<Body>().kinematic = true;
   Node& wall = rider.Child("OnTheWall").At({0, -kWallReach, 0});
-  wall.SetLocalScale(Uniform(0.8f));
+  wall.SetLocalScale(Uniform(kWallScale));
   Node& sensor = wall.Child("Sensor").SphereVolume(0.4f);
   sensor.name = "Sensor";
   auto& controller = rider.Add<PlayerController>();
   controller.threatLayer = LayerMask::Only({kThreatLayer});
   controller.Speeds = {12};
   controller.idelSpeed = 4;
-  // Where the ride's camera rests, behind and above him, in the wall's units. The board and the
-  // character keep copies without what they hide of themselves from about there, the character's
-  // for all his bobbing while he runs, drawn whenever the camera lies within.
-  const Vec3 rideEye{0, 0.1f, -4.4f};
-  const glm::vec3 eyeOnWall = (rideEye - wall.LocalPosition()) / wall.LocalScale();
-  const auto around = [&](Vec3 from, Vec3 reach) {
-    return Box3{Vec3(eyeOnWall - glm::vec3(from) - glm::vec3(reach)),
-                Vec3(eyeOnWall - glm::vec3(from) + glm::vec3(reach))};
-  };
-  const Vec3 boardAt{0, -0.45f, 0}, characterAt{0, -0.4f, 0};
-  const Box3 boardEyes = around(boardAt, Uniform(0.05f));
   for (int i = 0; i < BoardCount(); ++i) {
-    Node& board = Board(wall, i, boardEyes).At(boardAt);
+    Node& board = Board(wall, i, BoardEyes()).At(kBoardAt);
     FlickeringFlames(board);
     if (i > 0) board.Hidden();
     controller.HoverBoard.emplace_back(board);
@@ -263,7 +268,8 @@ PlayerController& Rider(Scene& scene) {
   controller.rideable = Rideable;
   controller.ActiveHoverBoard = controller.HoverBoard[0];
   controller.rotationSpeed = controller.RotationSpeeds[0];
-  Node& character = RiderToy(wall, around(characterAt, {0.05f, 0.5f, 0.45f})).At(characterAt);
+  // His box is wide enough for all his bobbing while he runs.
+  Node& character = RiderToy(wall, RideEyes(kCharacterAt, {0.05f, 0.5f, 0.45f})).At(kCharacterAt);
   for (const Ref<Node>& board : controller.HoverBoard)
     board->Add<TurnsWithTheRider>().rider = character;
   character.SetLocalRotation({0, 180, 0});
@@ -355,7 +361,7 @@ PlayerController& Rider(Scene& scene) {
   crashView.crashTurn = eye.LocalOrientation();
   // Tipped down enough that the board's jets show above the meters at the screen's foot. Always
   // a little above the axis, so that the rings nearer the camera show lower on the screen.
-  crashView.restAt = rideEye;
+  crashView.restAt = kRideEye;
   eye.At(crashView.restAt).LookAt(rider.Position() + Vec3(0, -4.45f, 14));
   crashView.restTurn = eye.LocalOrientation();
   controller.crashBurst = [view = Ref(crashView)](Vec3 at) {
@@ -1387,10 +1393,10 @@ void BoardShop(Scene& scene, Node& canvas, EventManager& flow, PlayerController&
   // A locked board keeps its colours, dimmed a little in its own look and a little besides.
   carousel.lockColor = Color::Hex(0xeeeef6);
   carousel.eventManager = flow;
-  carousel.ownLook = [](int index) { return BoardModel(index, false); };
+  carousel.ownLook = [](int index) { return BoardModel(index, false, BoardEyes()); };
   for (int i = 0; i < static_cast<int>(kOffers.size()); ++i) {
     carousel.characters.emplace_back([i, standModel, floorTop](Node& parent) -> Node& {
-      Node& board = Board(parent, i);
+      Node& board = Board(parent, i, BoardEyes());
       const auto& offer =
           board.Add<Character>(kOffers[i].name, kOffers[i].price, kOffers[i].price == 0);
       if (!offer.IsUnlocked()) board.Get<MeshRenderer>()->SetMesh(BoardModel(i, true));
