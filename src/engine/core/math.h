@@ -59,6 +59,10 @@ struct Box3 {
   static Box3 None() { return {Uniform(1), Uniform(0)}; }
   bool Empty() const { return max.x < min.x || max.y < min.y || max.z < min.z; }
   Vec3 Centre() const { return (min + max) / 2.f; }
+  bool Contains(glm::vec3 p) const {
+    return glm::all(glm::greaterThanEqual(p, glm::vec3(min))) &&
+           glm::all(glm::lessThanEqual(p, glm::vec3(max)));
+  }
   Vec3 Corner(int index) const {
     return {index & 1 ? max.x : min.x, index & 2 ? max.y : min.y, index & 4 ? max.z : min.z};
   }

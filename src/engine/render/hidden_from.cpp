@@ -92,30 +92,13 @@ std::shared_ptr<const Mesh> WithoutHidden(const Mesh& model, std::span<const Occ
   }
   const glm::vec3 eyeMiddle = eyes.Centre();
   auto kept = std::make_shared<Mesh>();
-  std::vector<std::uint32_t> renumbered(model.vertices.size(), UINT32_MAX);
-  for (std::size_t i = 0; i + 2 < model.indices.size(); i += 3) {
-    std::array<glm::vec3, 3> corners;
-    for (int k = 0; k < 3; ++k) {
-      const platform::SolidVertex& v = model.vertices[model.indices[i + k]];
-      corners[k] = {v.x, v.y, v.z};
-    }
+  kept->AppendKept(model, [&](std::span<const glm::vec3, 3> corners) {
     const glm::vec3 middle = (corners[0] + corners[1] + corners[2]) / 3.f;
-    const bool hidden = std::ranges::any_of(occluders, [&](const SeenBy& seen) {
+    return std::ranges::none_of(occluders, [&](const SeenBy& seen) {
       return PassesWithin(eyeMiddle, middle, seen.by->middle, seen.by->reach) &&
              seen.HidesFromAll(corners);
     });
-    if (hidden) continue;
-    std::array<std::uint32_t, 3> corner;
-    for (int k = 0; k < 3; ++k) {
-      std::uint32_t& to = renumbered[model.indices[i + k]];
-      if (to == UINT32_MAX) {
-        to = static_cast<std::uint32_t>(kept->vertices.size());
-        kept->vertices.push_back(model.vertices[model.indices[i + k]]);
-      }
-      corner[k] = to;
-    }
-    kept->AddTriangle(corner[0], corner[1], corner[2]);
-  }
+  });
   return kept;
 }
 

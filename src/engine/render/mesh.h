@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +23,10 @@ class Mesh {
   // Another mesh, placed by `pose`; with `color`, its corners take that colour instead.
   void Append(const Mesh& part, const glm::mat4& pose, const std::optional<Color>& color = {});
   void Recolor(Color color);
+  // Appends the triangles of `from` that `keep` takes, given their corners in its units, with
+  // only the corners they name.
+  template <class Keep>
+  void AppendKept(const Mesh& from, Keep keep);
   // Makes corners that are the same in every byte one corner, as at the seam of a turned part, the
   // poles of a ball or where two squares of a grid meet: the driver shades a corner once for each
   // time it is named apart from the others, and what is drawn stays the same to the pixel.
@@ -54,6 +60,30 @@ class Mesh {
   };
   mutable KeptBounds keptBounds_;
 };
+
+template <class Keep>
+void Mesh::AppendKept(const Mesh& from, Keep keep) {
+  keptBounds_ = {};
+  std::vector<std::uint32_t> renumbered(from.vertices.size(), UINT32_MAX);
+  for (std::size_t i = 0; i + 2 < from.indices.size(); i += 3) {
+    std::array<glm::vec3, 3> corners;
+    for (int k = 0; k < 3; ++k) {
+      const platform::SolidVertex& v = from.vertices[from.indices[i + k]];
+      corners[k] = {v.x, v.y, v.z};
+    }
+    if (!keep(std::span<const glm::vec3, 3>(corners))) continue;
+    std::array<std::uint32_t, 3> kept;
+    for (int k = 0; k < 3; ++k) {
+      std::uint32_t& to = renumbered[from.indices[i + k]];
+      if (to == UINT32_MAX) {
+        to = static_cast<std::uint32_t>(vertices.size());
+        vertices.push_back(from.vertices[from.indices[i + k]]);
+      }
+      kept[k] = to;
+    }
+    AddTriangle(kept[0], kept[1], kept[2]);
+  }
+}
 
 // Whether the corner is a toy's drawn rim's: unlit, drawn a little behind its place.
 bool IsRim(const platform::SolidVertex& corner);

@@ -339,10 +339,7 @@ const std::shared_ptr<const Mesh>& Renderer::ViewedFrom(const std::shared_ptr<co
   // Only a perspective camera's eye is a point; the bend would move what hides from what is hidden.
   if (!mesh->viewedFrom || !sight_.culls || sight_.Bends(model, mesh->Bounds(), bends)) return mesh;
   const glm::vec3 eye(glm::inverse(model) * sight_.eye);
-  const Box3& eyes = mesh->viewedFrom->eyes;
-  const bool within = glm::all(glm::greaterThanEqual(eye, glm::vec3(eyes.min))) &&
-                      glm::all(glm::lessThanEqual(eye, glm::vec3(eyes.max)));
-  return within ? mesh->viewedFrom->mesh : mesh;
+  return mesh->viewedFrom->eyes.Contains(eye) ? mesh->viewedFrom->mesh : mesh;
 }
 
 bool Renderer::SendMeshes(Camera& camera, const platform::Viewport& area,

@@ -435,36 +435,17 @@ struct PlacedPart {
 // software rasteriser would set up and bin it every frame.
 void AppendUnburied(Mesh& model, const Mesh& piece, std::span<const PlacedPart> parts,
                     std::size_t own) {
-  const auto buried = [&](std::span<const Vec3, 3> corners) {
+  model.AppendKept(piece, [&](std::span<const glm::vec3, 3> corners) {
     for (std::size_t other = 0; other < parts.size(); ++other) {
       if (other == own) continue;
       const PlacedPart& by = parts[other];
       if (std::all_of(corners.begin(), corners.end(),
-                      [&](Vec3 corner) { return by.Encloses(corner); })) {
-        return true;
+                      [&](glm::vec3 corner) { return by.Encloses(corner); })) {
+        return false;
       }
     }
-    return false;
-  };
-  std::vector<std::uint32_t> renumbered(piece.vertices.size(), UINT32_MAX);
-  for (std::size_t i = 0; i + 2 < piece.indices.size(); i += 3) {
-    std::array<Vec3, 3> corners;
-    for (int k = 0; k < 3; ++k) {
-      const platform::SolidVertex& v = piece.vertices[piece.indices[i + k]];
-      corners[k] = {v.x, v.y, v.z};
-    }
-    if (buried(corners)) continue;
-    std::array<std::uint32_t, 3> kept;
-    for (int k = 0; k < 3; ++k) {
-      std::uint32_t& to = renumbered[piece.indices[i + k]];
-      if (to == UINT32_MAX) {
-        to = static_cast<std::uint32_t>(model.vertices.size());
-        model.vertices.push_back(piece.vertices[piece.indices[i + k]]);
-      }
-      kept[k] = to;
-    }
-    model.AddTriangle(kept[0], kept[1], kept[2]);
-  }
+    return true;
+  });
 }
 
 // The parts that have a solid, as they hide what lies behind them.
