@@ -451,6 +451,16 @@ TEST_F(MeshDrawing, TheNearerHidesTheFartherWhateverTheOrder) {
   EXPECT_LT(Off(Seen({10, 10}), kSky), 0.05f);
 }
 
+// A toy scaled to nothing is left out, but one flattened along the line of sight still shows.
+TEST_F(MeshDrawing, AToyScaledToNothingShowsNothingButAFlattenedOneShows) {
+  AddCamera();
+  MeshRenderer& box = AddBox("Toy", {0, 0, 5}, kRed);
+  box.node().SetLocalScale(Uniform(0));
+  EXPECT_LT(Off(Seen(kCentre), kSky), 0.05f);
+  box.node().SetLocalScale({1, 1, 0});
+  EXPECT_LT(Off(Seen(kCentre), kRed), 0.05f);
+}
+
 // A scene change comes after the frame's cull, so the new scene's camera is culled only when the
 // frame is drawn; else its first frame showed nothing but its clear colour.
 TEST_F(MeshDrawing, ANewScenesCameraDrawsItsFirstFrame) {

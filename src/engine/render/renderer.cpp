@@ -75,8 +75,18 @@ void ForEachShown(const Camera& camera, Visitor visit) {
   }
 }
 
+// A node scaled to nothing takes every corner below it to one point, where no triangle covers a
+// pixel, whatever the bend then does to that point: a toy that pops up from nothing or shrinks
+// away. Passed over with all it carries, its meshes are not judged one by one only to be found to
+// cover no pixel.
+bool ScaledToNothing(const Node& node) {
+  const glm::mat4& world = node.WorldMatrix();
+  return glm::vec3(world[0]) == glm::vec3(0) && glm::vec3(world[1]) == glm::vec3(0) &&
+         glm::vec3(world[2]) == glm::vec3(0);
+}
+
 void GatherMeshes(const Camera& camera, const Node& node, std::vector<const MeshRenderer*>& into) {
-  if (!node.IsActive()) return;
+  if (!node.IsActive() || ScaledToNothing(node)) return;
   for (int i = 0; i < node.ComponentCount(); ++i) {
     const auto* renderer = dynamic_cast<const MeshRenderer*>(&node.ComponentAt(i));
     if (renderer && renderer->IsEnabled() && renderer->IsDrawable() &&
